@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStorageInfo>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -32,6 +33,9 @@ constexpr int pemLibrary = 9;
 constexpr int asn1Library = 13;
 // A failed getaddrinfo: the socket library's "system lib" reason, raised before any connect.
 constexpr quint32 bioSystemLibrary = 0x10080002;
+// What the TLS library says when plain text comes where a handshake should.
+constexpr int wrongVersionNumber = 267;
+constexpr int packetLengthTooLong = 198;
 // Reasons from 1000 on are the alert the server sent, plus 1000.
 constexpr int firstAlertReason = 1000;
 constexpr int lastAlertReason = 1255;
@@ -88,9 +92,9 @@ const Reason reasons[] = {
      "Bağlantı kurulamadı: %1 zamanında yanıt vermedi."},
     {Step::download, Clue::systemError, ECONNRESET,
      "Sunucu bağlantıyı kesti: %1 TLS el sıkışmasını yarıda bıraktı."},
-    {Step::download, Clue::sslReason, 267, // wrong version number
+    {Step::download, Clue::sslReason, wrongVersionNumber,
      "%1 TLS konuşmuyor: bu bağlantı noktasında düz HTTP gibi başka bir hizmet var."},
-    {Step::download, Clue::sslReason, 198, // packet length too long
+    {Step::download, Clue::sslReason, packetLengthTooLong,
      "%1 TLS konuşmuyor: bu bağlantı noktasında düz HTTP gibi başka bir hizmet var."},
     {Step::download, Clue::sslReason, 294, // unexpected eof while reading
      "Sunucu bağlantıyı TLS el sıkışması bitmeden kapattı: %1"},
@@ -195,6 +199,35 @@ QString seconds(std::chrono::milliseconds value) {
     return QString::number(std::chrono::duration<double>(value).count(), 'g', 3);
 }
 
+// Where a fetch through a proxy failed at the proxy: it could not be reached, or it would not
+// connect on; empty when the failure lies beyond it.
+QString proxyProblem(const ToolResult& result, const Evidence& evidence, const HttpProxy& proxy,
+                     const QString& address) {
+    static const QRegularExpression refused(
+        QStringLiteral("HTTP CONNECT failed, reason= *([^\r\n]*)"));
+    const QRegularExpressionMatch answer = refused.match(result.error + u'\n' + result.output);
+    if (answer.hasMatch()) {
+        const QString status = answer.captured(1).trimmed();
+        QString text = QStringLiteral("Proxy sunucusu %1 bağlantısını reddetti: %2 (yanıtı: %3).")
+                           .arg(address, proxy.shown(), status);
+        if (status.startsWith(QStringLiteral("407")))
+            text += QStringLiteral(" Proxy kullanıcı adı ve parola istiyor; bunları %1 içinde "
+                                   "http://kullanıcı:parola@sunucu:port biçiminde verin.")
+                        .arg(proxy.variable);
+        return text;
+    }
+    const bool unreachable =
+        evidence.nameLookupFailed ||
+        std::any_of(evidence.systemErrors.cbegin(), evidence.systemErrors.cend(), [](int error) {
+            return error == ECONNREFUSED || error == ENETUNREACH || error == EHOSTUNREACH ||
+                   error == ETIMEDOUT;
+        });
+    if (!unreachable)
+        return QString();
+    return QStringLiteral("Proxy sunucusuna ulaşılamadı: %1 (%2 ortam değişkeninden).")
+        .arg(proxy.shown(), proxy.variable);
+}
+
 // An IPv6 address typed without brackets, as it should have been typed ("::1:8443" gives
 // "[::1]:8443"); empty for anything else.
 QString bracketedIpv6(const QString& text) {
@@ -227,6 +260,9 @@ QString address(const DownloadTarget& target) {
             .arg(target.portText);
     case DownloadTarget::Problem::noHost:
         return QStringLiteral("Adreste sunucu adı yok: '%1'").arg(target.trimmedText);
+    case DownloadTarget::Problem::unknownScheme:
+        return QStringLiteral("%1:// adreslerinden sertifika alınamaz. Desteklenenler: %2")
+            .arg(target.scheme, supportedSchemes().join(QStringLiteral(", ")));
     case DownloadTarget::Problem::notAnAddress:
     case DownloadTarget::Problem::none:
         break;
@@ -236,16 +272,33 @@ QString address(const DownloadTarget& target) {
     return QStringLiteral("Bu bir sunucu adresi değil: '%1'").arg(target.trimmedText);
 }
 
-QString download(const ToolResult& result, const QString& toolPath, const QString& address,
-                 std::chrono::milliseconds timeout) {
-    const QString host = address.left(address.lastIndexOf(u':')).remove(u'[').remove(u']');
-    return firstOf({launchProblem(result, toolPath),
-                    result.endedByWatchdog
-                        ? QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi: %2")
-                              .arg(seconds(timeout), address)
-                        : QString(),
-                    lookUp(Step::download, gather(result), address, host),
-                    QStringLiteral("Sunucudan sertifika alınamadı: %1").arg(address)});
+QString download(const ToolResult& result, const QString& toolPath, const DownloadTarget& target,
+                 const std::optional<HttpProxy>& proxy, std::chrono::milliseconds timeout) {
+    const QString address = connectAddress(target.host, target.port);
+    const Evidence evidence = gather(result);
+    QString reason = firstOf({launchProblem(result, toolPath),
+                              result.endedByWatchdog
+                                  ? QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi: %2")
+                                        .arg(seconds(timeout), address)
+                                  : QString(),
+                              proxy ? proxyProblem(result, evidence, *proxy, address) : QString(),
+                              lookUp(Step::download, evidence, address, target.host),
+                              QStringLiteral("Sunucudan sertifika alınamadı: %1").arg(address)});
+    // A server that speaks plain text first, fetched as if it spoke TLS at once.
+    const QString upgrading = startTlsAddress(target.host, target.port);
+    const bool plainText = evidence.sslReasons.contains(wrongVersionNumber) ||
+                           evidence.sslReasons.contains(packetLengthTooLong);
+    if (plainText && target.startTls.isEmpty() && !upgrading.isEmpty())
+        reason += QStringLiteral(" Sunucu TLS'e STARTTLS ile geçiyorsa şu adresi deneyin: ") +
+                  upgrading;
+    return reason;
+}
+
+QString unusableProxy(const QString& setting) {
+    return QStringLiteral("Ortamdaki proxy ayarı kullanılamıyor: %1. Yalnızca "
+                          "http://[kullanıcı:parola@]sunucu:port biçimindeki HTTP proxy'leri "
+                          "desteklenir.")
+        .arg(setting);
 }
 
 QString conversion(const ToolResult& result, const QString& toolPath, const QString& destination,
