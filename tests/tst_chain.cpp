@@ -1,0 +1,190 @@
+// The chain a conversion read, listed and saved from the window; servers that upgrade to TLS;
+// a fetch through a proxy. Every server is a stand-in on loopback.
+#include "support/LoopbackServers.h"
+#include "support/ProtocolStandIns.h"
+#include "support/RunWaiting.h"
+#include "support/TestCertificates.h"
+#include "support/TestFiles.h"
+#include "support/TestWindow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSslCertificate>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+class ChainTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    TestCertificates certs_;
+    TlsServer server_;
+
+    QByteArray bytesOf(const QString& name) const {
+        QFile file(dir_.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Types the address, saves the first certificate as `name`, and waits out the busy state.
+    bool fetch(Window& window, const QString& address, const QString& name) {
+        QTest::keyClicks(window.find("urlField"), address);
+        window.dialogs.answerSave(QUrl::fromLocalFile(dir_.filePath(name)));
+        QTest::keyClick(window.find("convertButton"), Qt::Key_Space);
+        return waitForRunEnd(window.view) &&
+               QTest::qWaitFor([&] { return !window.view.isProcessing(); });
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        qputenv("TMPDIR", QFile::encodeName(dir_.path()));
+        QCOMPARE(certs_.create(dir_.filePath("certificates")), QString());
+        QCOMPARE(server_.start(certs_.leafPem, certs_.leafKey, certs_.chainPem), QString());
+    }
+
+    void everyCertificateOfTheChainCanBeSaved() {
+        Window window(openSslPath, quickTimings);
+        QVERIFY(fetch(window, "localhost:" + QString::number(server_.port()), "leaf.der"));
+        auto* list = window.find<QTreeView>("chainList");
+        QVERIFY(window.shown("chainSection"));
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(list->model()->index(0, CertificateChain::stateColumn).data().toString(),
+                 QStringLiteral("✅ Kaydedildi"));
+
+        // The root, chosen with the keys, saved as DER under its own name.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);
+        auto* details = window.find("certificateDetails");
+        QVERIFY(
+            details->property("plainText")
+                .toString()
+                .startsWith(QStringLiteral("Konu: Ruvelta Test Root\nVeren: Ruvelta Test Root\n")));
+        window.dialogs.answerSave(QUrl::fromLocalFile(dir_.filePath("root")));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return !window.view.isProcessing(); }));
+        QCOMPARE(window.dialogs.saveRequests.last().proposedName, "Ruvelta Test Root.der");
+        QCOMPARE(bytesOf("root.der"), derOfPemFile(certs_.rootPem));
+        QCOMPARE(window.view.statusMessage(), succeededStatus("root.der"));
+        QVERIFY(window.view.statusDetail().contains("3 sertifikadan 3. sertifika kaydedildi"));
+        // An issuer is not held against the host typed.
+        QVERIFY(!window.view.statusDetail().contains("için verilmemiş"));
+        QCOMPARE(list->model()->index(2, CertificateChain::stateColumn).data().toString(),
+                 QStringLiteral("✅ Kaydedildi"));
+
+        window.find<QPushButton>("copyDetailsButton")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), details->property("plainText").toString());
+
+        // The whole chain, in one PEM file, in the server's order.
+        window.dialogs.answerSave(QUrl::fromLocalFile(dir_.filePath("chain")));
+        QTest::mouseClick(window.find("saveChainButton"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !window.view.isProcessing(); }));
+        QCOMPARE(window.dialogs.saveRequests.last().allowedType, "pem");
+        const auto saved = QSslCertificate::fromData(bytesOf("chain.pem"));
+        QCOMPARE(saved.size(), 3);
+        QCOMPARE(saved[0].toDer(), derOfPemFile(certs_.leafPem));
+        QCOMPARE(saved[2].toDer(), derOfPemFile(certs_.rootPem));
+        QCOMPARE(window.view.statusMessage(),
+                 QStringLiteral("✅ PEM zinciri kaydedildi → chain.pem"));
+
+        // A new source takes the list away until it is read.
+        window.view.resetAll();
+        QVERIFY(!window.shown("chainSection"));
+    }
+
+    void aFileIsListedWhenItHoldsSeveral_data() {
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("one certificate") << QStringList{certs_.leafPem} << 0;
+        QTest::newRow("leaf and its chain") << QStringList{certs_.leafPem, certs_.chainPem} << 3;
+    }
+
+    void aFileIsListedWhenItHoldsSeveral() {
+        QFETCH(QStringList, parts);
+        QByteArray bundle;
+        for (const QString& part : parts)
+            bundle += readTestFile(part);
+        writeTestFile(dir_.filePath("bundle.pem"), bundle);
+        Window window(openSslPath, quickTimings);
+        window.dialogs.answerOpen(QUrl::fromLocalFile(dir_.filePath("bundle.pem")));
+        QTest::mouseClick(window.find("pickFileButton"), Qt::LeftButton);
+        window.dialogs.answerSave(QUrl::fromLocalFile(dir_.filePath("bundle.der")));
+        QTest::mouseClick(window.find("convertButton"), Qt::LeftButton);
+        QVERIFY(waitForRunEnd(window.view));
+        QTEST(int(window.view.chain().size()), "listed");
+        QCOMPARE(window.shown("chainSection"), window.view.chain().size() > 0);
+    }
+
+    void serversThatUpgradeToTls_data() {
+        QTest::addColumn<StartTlsServer::Protocol>("protocol");
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("upgrade"); // the line that asked for TLS
+        QTest::newRow("smtp") << StartTlsServer::Protocol::smtp << "smtp"
+                              << "STARTTLS";
+        QTest::newRow("imap") << StartTlsServer::Protocol::imap << "imap"
+                              << ". STARTTLS";
+    }
+
+    void serversThatUpgradeToTls() {
+        QFETCH(StartTlsServer::Protocol, protocol);
+        QFETCH(QString, scheme);
+        StartTlsServer mail;
+        QCOMPARE(mail.start(protocol, certs_.leafPem, certs_.leafKey, certs_.chainPem), QString());
+        Window window(openSslPath, quickTimings);
+        QVERIFY(fetch(window, scheme + "://localhost:" + QString::number(mail.serverPort()),
+                      scheme + ".der"));
+        QCOMPARE(window.view.statusMessage(), succeededStatus(scheme + ".der"));
+        QCOMPARE(bytesOf(scheme + ".der"), derOfPemFile(certs_.leafPem));
+        QTEST(mail.heard.last(), "upgrade");
+        QVERIFY(window.view.debugOutput().contains("Önce düz metin, sonra STARTTLS: " + scheme));
+    }
+
+    void fetchThroughAProxy_data() {
+        QTest::addColumn<QByteArray>("refusal"); // empty: the proxy tunnels
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("reason"); // empty: the fetch succeeds; <port>, <proxy> filled in
+        QTest::newRow("tunnel") << QByteArray() << true << QString();
+        QTest::newRow("refused") << QByteArray("HTTP/1.1 403 Forbidden") << true
+                                 << "Proxy sunucusu ruvelta.test:<port> bağlantısını reddetti: "
+                                    "http://bob@127.0.0.1:<proxy> (yanıtı: 403 Forbidden).";
+        QTest::newRow("unreachable")
+            << QByteArray() << false
+            << "Proxy sunucusuna ulaşılamadı: http://bob@127.0.0.1:<proxy> "
+               "(https_proxy ortam değişkeninden).";
+    }
+
+    void fetchThroughAProxy() {
+        QFETCH(QByteArray, refusal);
+        QFETCH(bool, reachable);
+        QFETCH(QString, reason);
+        ConnectProxy proxy(server_.port(), refusal);
+        const quint16 proxyPort = reachable ? proxy.serverPort() : 1;
+        qputenv("https_proxy", "http://bob:s3cret@127.0.0.1:" + QByteArray::number(proxyPort));
+        const auto unset = qScopeGuard([] { qunsetenv("https_proxy"); });
+        Window window(openSslPath, quickTimings);
+        const QString port = QString::number(server_.port());
+        QVERIFY(fetch(window, "ruvelta.test:" + port, "proxied.der"));
+
+        const QString shown = "http://bob@127.0.0.1:" + QString::number(proxyPort);
+        QVERIFY(window.view.debugOutput().contains("🛡️ Proxy üzerinden: " + shown +
+                                                   " (https_proxy)"));
+        for (const QString& seen : {window.view.debugOutput(), window.view.statusDetail()})
+            QVERIFY(!seen.contains("s3cret"));
+        if (reachable) {
+            QCOMPARE(proxy.requests.size(), 1);
+            QVERIFY(proxy.requests[0].startsWith("CONNECT ruvelta.test:" + port.toLatin1()));
+            QVERIFY(proxy.requests[0].contains("Proxy-Authorization: Basic " +
+                                               QByteArray("bob:s3cret").toBase64()));
+        }
+        if (reason.isEmpty())
+            QCOMPARE(bytesOf("proxied.der"), derOfPemFile(certs_.leafPem));
+        else
+            QCOMPARE(window.view.statusDetail(),
+                     reason.replace("<port>", port).replace("<proxy>", QString::number(proxyPort)));
+    }
+};
+
+QTEST_MAIN(ChainTest)
+#include "tst_chain.moc"
