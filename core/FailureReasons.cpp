@@ -92,10 +92,6 @@ const Reason reasons[] = {
      "Bağlantı kurulamadı: %1 zamanında yanıt vermedi."},
     {Step::download, Clue::systemError, ECONNRESET,
      "Sunucu bağlantıyı kesti: %1 TLS el sıkışmasını yarıda bıraktı."},
-    {Step::download, Clue::sslReason, wrongVersionNumber,
-     "%1 TLS konuşmuyor: bu bağlantı noktasında düz HTTP gibi başka bir hizmet var."},
-    {Step::download, Clue::sslReason, packetLengthTooLong,
-     "%1 TLS konuşmuyor: bu bağlantı noktasında düz HTTP gibi başka bir hizmet var."},
     {Step::download, Clue::sslReason, 294, // unexpected eof while reading
      "Sunucu bağlantıyı TLS el sıkışması bitmeden kapattı: %1"},
     {Step::download, Clue::alert, 0, "Sunucu TLS el sıkışmasını reddetti: %1"},
@@ -199,35 +195,6 @@ QString seconds(std::chrono::milliseconds value) {
     return QString::number(std::chrono::duration<double>(value).count(), 'g', 3);
 }
 
-// Where a fetch through a proxy failed at the proxy: it could not be reached, or it would not
-// connect on; empty when the failure lies beyond it.
-QString proxyProblem(const ToolResult& result, const Evidence& evidence, const HttpProxy& proxy,
-                     const QString& address) {
-    static const QRegularExpression refused(
-        QStringLiteral("HTTP CONNECT failed, reason= *([^\r\n]*)"));
-    const QRegularExpressionMatch answer = refused.match(result.error + u'\n' + result.output);
-    if (answer.hasMatch()) {
-        const QString status = answer.captured(1).trimmed();
-        QString text = QStringLiteral("Proxy sunucusu %1 bağlantısını reddetti: %2 (yanıtı: %3).")
-                           .arg(address, proxy.shown(), status);
-        if (status.startsWith(QStringLiteral("407")))
-            text += QStringLiteral(" Proxy kullanıcı adı ve parola istiyor; bunları %1 içinde "
-                                   "http://kullanıcı:parola@sunucu:port biçiminde verin.")
-                        .arg(proxy.variable);
-        return text;
-    }
-    const bool unreachable =
-        evidence.nameLookupFailed ||
-        std::any_of(evidence.systemErrors.cbegin(), evidence.systemErrors.cend(), [](int error) {
-            return error == ECONNREFUSED || error == ENETUNREACH || error == EHOSTUNREACH ||
-                   error == ETIMEDOUT;
-        });
-    if (!unreachable)
-        return QString();
-    return QStringLiteral("Proxy sunucusuna ulaşılamadı: %1 (%2 ortam değişkeninden).")
-        .arg(proxy.shown(), proxy.variable);
-}
-
 // An IPv6 address typed without brackets, as it should have been typed ("::1:8443" gives
 // "[::1]:8443"); empty for anything else.
 QString bracketedIpv6(const QString& text) {
@@ -245,6 +212,102 @@ QString bracketedIpv6(const QString& text) {
     return numeric && isIpv6(text.first(colon))
                ? u'[' + text.first(colon) + QStringLiteral("]:") + port
                : QString();
+}
+
+bool isPlainText(const Evidence& evidence) {
+    return evidence.sslReasons.contains(wrongVersionNumber) ||
+           evidence.sslReasons.contains(packetLengthTooLong);
+}
+
+// How the tool says a service did not take up STARTTLS.
+enum class Refusal { none, notOffered, ldap, database };
+
+Refusal startTlsRefusal(const ToolResult& result, const DownloadTarget& target) {
+    if (target.startTls.isEmpty())
+        return Refusal::none;
+    const QString said = result.error + u'\n' + result.output;
+    if (said.contains(QLatin1String("LDAP Result Code")))
+        return Refusal::ldap;
+    if (said.contains(QLatin1String("does not support SSL")))
+        return Refusal::database;
+    // Said by the tool when the service's first answer was not what it expected: no STARTTLS
+    // offered, or no database at all.
+    for (const char* text :
+         {"Didn't find STARTTLS", "STARTTLS not supported", "does not support STARTTLS",
+          "MySQL packet", "MySQL protocol", "MySQL server handshake"}) {
+        if (said.contains(QLatin1String(text)))
+            return Refusal::notOffered;
+    }
+    return isPlainText(gather(result)) ? Refusal::notOffered : Refusal::none;
+}
+
+// The address that fetches the chain of `service`, at the target's host and port.
+QString addressFor(const KnownService& service, const DownloadTarget& target) {
+    return service.scheme + QStringLiteral("://") + connectAddress(target.host, target.port);
+}
+
+// "an SMTP server («220 mail ESMTP Postfix»)"
+QString serviceShown(const KnownService& service) {
+    return QStringLiteral("bir %1 sunucusu").arg(service.name) +
+           (service.firstLine.isEmpty() ? QString()
+                                        : QStringLiteral(" («%1»)").arg(service.firstLine));
+}
+
+// The address speaks another protocol than the one asked for.
+QString otherService(const DownloadTarget& target, const std::optional<KnownService>& service) {
+    if (target.startTls.isEmpty() || !service || service->name.isEmpty() ||
+        service->scheme == target.startTls)
+        return QString();
+    const QString address = connectAddress(target.host, target.port);
+    QString text = QStringLiteral("%1 adresinde %2 var, %3 değil.")
+                       .arg(address, serviceShown(*service), target.scheme.toUpper());
+    if (!service->scheme.isEmpty())
+        text += QStringLiteral(" Sertifikasını almak için şu adresi deneyin: ") +
+                addressFor(*service, target);
+    return text;
+}
+
+QString refusedStartTls(const ToolResult& result, const DownloadTarget& target) {
+    const QString address = connectAddress(target.host, target.port);
+    switch (startTlsRefusal(result, target)) {
+    case Refusal::none:
+        return QString();
+    case Refusal::ldap: {
+        static const QRegularExpression code(QStringLiteral("LDAP Result Code: (\\d+)"));
+        return QStringLiteral("LDAP sunucusu %1 StartTLS isteğini reddetti (sonuç kodu %2): "
+                              "sunucuda TLS açık değil.")
+            .arg(address, code.match(result.error + u'\n' + result.output).captured(1));
+    }
+    case Refusal::database:
+        return QStringLiteral("%1 adresindeki veritabanı sunucusunda TLS açık değil.").arg(address);
+    case Refusal::notOffered:
+        break;
+    }
+    return QStringLiteral("%1 STARTTLS sunmuyor: sunucu TLS'e geçmeyi önermedi.").arg(address);
+}
+
+// Plain text came where TLS was expected: what speaks there, and the address that would work.
+QString plainTextService(const DownloadTarget& target, const std::optional<KnownService>& service) {
+    const QString address = connectAddress(target.host, target.port);
+    if (service && !service->scheme.isEmpty())
+        return QStringLiteral("%1 TLS ile başlamıyor: bu bağlantı noktasında %2 var. STARTTLS "
+                              "ile almak için şu adresi deneyin: %3")
+            .arg(address, serviceShown(*service), addressFor(*service, target));
+    if (service && service->name == QLatin1String("HTTP"))
+        return QStringLiteral("%1 TLS konuşmuyor: bu bağlantı noktasında düz HTTP konuşan bir "
+                              "sunucu var; sertifikası yok.")
+            .arg(address);
+    // Nothing known by what it said: a service known to upgrade on that port, if any.
+    if (const QString upgrading = startTlsAddress(target.host, target.port); !upgrading.isEmpty())
+        return QStringLiteral("%1 TLS ile başlamıyor: bu bağlantı noktasındaki hizmet önce düz "
+                              "metin konuşuyor. STARTTLS ile almak için şu adresi deneyin: %2")
+            .arg(address, upgrading);
+    QString text = QStringLiteral("%1 TLS konuşmuyor: bu bağlantı noktasında düz metin konuşan "
+                                  "başka bir hizmet var.")
+                       .arg(address);
+    if (service && !service->firstLine.isEmpty())
+        text += QStringLiteral(" İlk söylediği: «%1»").arg(service->firstLine);
+    return text;
 }
 
 } // namespace
@@ -272,34 +335,69 @@ QString address(const DownloadTarget& target) {
     return QStringLiteral("Bu bir sunucu adresi değil: '%1'").arg(target.trimmedText);
 }
 
-QString download(const ToolResult& result, const QString& toolPath, const DownloadTarget& target,
-                 const std::optional<HttpProxy>& proxy, std::chrono::milliseconds timeout) {
-    const QString address = connectAddress(target.host, target.port);
-    const Evidence evidence = gather(result);
-    // A server that speaks plain text first, fetched as if it spoke TLS at once, on a port known
-    // for such a service.
-    const QString upgrading = startTlsAddress(target.host, target.port);
-    const bool plainText = evidence.sslReasons.contains(wrongVersionNumber) ||
-                           evidence.sslReasons.contains(packetLengthTooLong);
-    if (plainText && !proxy && target.startTls.isEmpty() && !upgrading.isEmpty())
-        return QStringLiteral("%1 TLS ile başlamıyor: bu bağlantı noktasındaki hizmet önce düz "
-                              "metin konuşuyor. STARTTLS ile almak için şu adresi deneyin: %2")
-            .arg(address, upgrading);
-    return firstOf({launchProblem(result, toolPath),
-                    result.endedByWatchdog
-                        ? QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi: %2")
-                              .arg(seconds(timeout), address)
-                        : QString(),
-                    proxy ? proxyProblem(result, evidence, *proxy, address) : QString(),
-                    lookUp(Step::download, evidence, address, target.host),
-                    QStringLiteral("Sunucudan sertifika alınamadı: %1").arg(address)});
+bool needsGreeting(const ToolResult& result, const DownloadTarget& target) {
+    // A service that waits for words of another protocol may wait until the watchdog.
+    return startTlsRefusal(result, target) == Refusal::notOffered ||
+           (!target.startTls.isEmpty() && result.endedByWatchdog) ||
+           (target.startTls.isEmpty() && isPlainText(gather(result)));
 }
 
-QString unusableProxy(const QString& setting) {
-    return QStringLiteral("Ortamdaki proxy ayarı kullanılamıyor: %1. Yalnızca "
-                          "http://[kullanıcı:parola@]sunucu:port biçimindeki HTTP proxy'leri "
-                          "desteklenir.")
-        .arg(setting);
+QString download(const ToolResult& result, const QString& toolPath, const DownloadTarget& target,
+                 std::chrono::milliseconds timeout, const std::optional<KnownService>& service) {
+    const QString address = connectAddress(target.host, target.port);
+    const Evidence evidence = gather(result);
+    return firstOf(
+        {launchProblem(result, toolPath), otherService(target, service),
+         result.endedByWatchdog ? QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi: %2")
+                                      .arg(seconds(timeout), address)
+                                : QString(),
+         refusedStartTls(result, target),
+         target.startTls.isEmpty() && isPlainText(evidence) ? plainTextService(target, service)
+                                                            : QString(),
+         lookUp(Step::download, evidence, address, target.host),
+         QStringLiteral("Sunucudan sertifika alınamadı: %1").arg(address)});
+}
+
+QString tunnel(QAbstractSocket::SocketError error, const Proxy& proxy, const DownloadTarget& target,
+               std::chrono::milliseconds timeout) {
+    const QString address = connectAddress(target.host, target.port);
+    const QString shown = proxy.shown();
+    switch (error) {
+    case QAbstractSocket::ProxyAuthenticationRequiredError:
+        if (proxy.user.isEmpty())
+            return QStringLiteral("Proxy sunucusu %1 kullanıcı adı ve parola istiyor; bunları %2 "
+                                  "içinde http://kullanıcı:parola@sunucu:port biçiminde verin.")
+                .arg(shown, proxy.variable);
+        return QStringLiteral("Proxy sunucusu %1, %2 kullanıcı adını ve parolasını kabul etmedi. "
+                              "%3 içindeki kullanıcı adını ve parolayı denetleyin.")
+            .arg(shown, proxy.user, proxy.variable);
+    case QAbstractSocket::SocketAccessError:
+        return QStringLiteral(
+                   "Proxy sunucusu %1 bağlantısını reddetti: %2 bu adrese izin vermiyor.")
+            .arg(address, shown);
+    case QAbstractSocket::HostNotFoundError:
+        return QStringLiteral(
+                   "Sunucu adı bulunamadı: %1 (%2 üzerinden). Adresi doğru yazdığınızdan "
+                   "emin olun.")
+            .arg(target.host, shown);
+    case QAbstractSocket::ConnectionRefusedError:
+        return QStringLiteral("Bağlantı reddedildi: %1 adresinde dinleyen bir sunucu yok (%2 "
+                              "üzerinden).")
+            .arg(address, shown);
+    case QAbstractSocket::SocketTimeoutError:
+        return QStringLiteral("%1 üzerinden %2 adresine %3 saniye içinde bağlanılamadı.")
+            .arg(shown, address, seconds(timeout));
+    case QAbstractSocket::ProxyConnectionRefusedError:
+    case QAbstractSocket::ProxyNotFoundError:
+    case QAbstractSocket::ProxyConnectionTimeoutError:
+    case QAbstractSocket::NetworkError:
+        return QStringLiteral("Proxy sunucusuna ulaşılamadı: %1 (%2 ortam değişkeninden).")
+            .arg(shown, proxy.variable);
+    default:
+        break;
+    }
+    return QStringLiteral("Proxy sunucusu %1, %2 için tünel açmadı: yanıtı anlaşılamadı.")
+        .arg(shown, address);
 }
 
 QString conversion(const ToolResult& result, const QString& toolPath, const QString& destination,

@@ -233,48 +233,108 @@ private Q_SLOTS:
         QVERIFY(window.view.debugOutput().contains("Önce düz metin, sonra STARTTLS: " + scheme));
     }
 
+    void upgradesRefusedSayWhatServesThere_data() {
+        QTest::addColumn<StartTlsServer::Protocol>("serving");
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("reason"); // <address> filled in
+        QTest::newRow("imap:// at a mail server")
+            << StartTlsServer::Protocol::smtp << "imap"
+            << "<address> adresinde bir SMTP sunucusu («220 localhost ESMTP stand-in») var, IMAP "
+               "değil. Sertifikasını almak için şu adresi deneyin: smtp://<address>";
+        QTest::newRow("https:// at an IMAP server")
+            << StartTlsServer::Protocol::imap << "https"
+            << "<address> TLS ile başlamıyor: bu bağlantı noktasında bir IMAP sunucusu («* OK "
+               "IMAP4rev1 stand-in ready») var. STARTTLS ile almak için şu adresi deneyin: "
+               "imap://<address>";
+    }
+
+    void upgradesRefusedSayWhatServesThere() {
+        QFETCH(StartTlsServer::Protocol, serving);
+        QFETCH(QString, scheme);
+        QFETCH(QString, reason);
+        StartTlsServer mail;
+        QCOMPARE(mail.start(serving, certs_.leafPem, certs_.leafKey, certs_.chainPem), QString());
+        Window window(openSslPath, quickTimings);
+        const QString address = "127.0.0.1:" + QString::number(mail.serverPort());
+        QVERIFY(fetch(window, scheme + "://" + address, "refused.der"));
+        QCOMPARE(window.view.statusMessage(), QStringLiteral("❌ Sertifika zinciri indirilemedi"));
+        QCOMPARE(window.view.statusDetail(), reason.replace("<address>", address));
+    }
+
     void fetchThroughAProxy_data() {
-        QTest::addColumn<QByteArray>("refusal"); // empty: the proxy tunnels
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("scheme");         // "smtp": a server that greets first
+        QTest::addColumn<QByteArray>("credentials"); // what the proxy takes
+        QTest::addColumn<QByteArray>("refusal");     // empty: the proxy tunnels
         QTest::addColumn<bool>("reachable");
         QTest::addColumn<QString>("reason"); // empty: the fetch succeeds; <port>, <proxy> filled in
-        QTest::newRow("tunnel") << QByteArray() << true << QString();
-        QTest::newRow("refused") << QByteArray("HTTP/1.1 403 Forbidden") << true
+        const QByteArray bob = "bob:s3cret";
+        QTest::newRow("http") << "http"
+                              << "https" << bob << QByteArray() << true << QString();
+        QTest::newRow("http, greeting in the answer's packet")
+            << "http"
+            << "smtp" << bob << QByteArray() << true << QString();
+        QTest::newRow("socks5h") << "socks5h"
+                                 << "https" << bob << QByteArray() << true << QString();
+        QTest::newRow("socks5h, greeting") << "socks5h"
+                                           << "smtp" << bob << QByteArray() << true << QString();
+        QTest::newRow("refused") << "http"
+                                 << "https" << bob << QByteArray("HTTP/1.1 403 Forbidden") << true
                                  << "Proxy sunucusu ruvelta.test:<port> bağlantısını reddetti: "
-                                    "http://bob@127.0.0.1:<proxy> (yanıtı: 403 Forbidden).";
+                                    "http://bob@127.0.0.1:<proxy> bu adrese izin vermiyor.";
+        for (const QString kind : {"http", "socks5h"})
+            QTest::addRow("%s, wrong password", qPrintable(kind))
+                << kind << "https" << QByteArray("bob:other") << QByteArray() << true
+                << "Proxy sunucusu " + kind +
+                       "://bob@127.0.0.1:<proxy>, bob kullanıcı adını ve parolasını kabul etmedi. "
+                       "https_proxy içindeki kullanıcı adını ve parolayı denetleyin.";
         QTest::newRow("unreachable")
-            << QByteArray() << false
+            << "http"
+            << "https" << bob << QByteArray() << false
             << "Proxy sunucusuna ulaşılamadı: http://bob@127.0.0.1:<proxy> "
                "(https_proxy ortam değişkeninden).";
     }
 
     void fetchThroughAProxy() {
+        QFETCH(QString, kind);
+        QFETCH(QString, scheme);
+        QFETCH(QByteArray, credentials);
         QFETCH(QByteArray, refusal);
         QFETCH(bool, reachable);
         QFETCH(QString, reason);
-        ConnectProxy proxy(server_.port(), refusal);
-        const quint16 proxyPort = reachable ? proxy.serverPort() : 1;
-        qputenv("https_proxy", "http://bob:s3cret@127.0.0.1:" + QByteArray::number(proxyPort));
+        StartTlsServer mail;
+        QCOMPARE(mail.start(StartTlsServer::Protocol::smtp, certs_.leafPem, certs_.leafKey,
+                            certs_.chainPem),
+                 QString());
+        const bool greets = scheme == "smtp";
+        const quint16 target = greets ? mail.serverPort() : server_.port();
+        ConnectProxy http(target, greets, credentials, refusal);
+        Socks5Proxy socks(target, credentials);
+        const quint16 proxyPort = !reachable       ? 1
+                                  : kind == "http" ? http.serverPort()
+                                                   : socks.serverPort();
+        const QString shown = kind + "://bob@127.0.0.1:" + QString::number(proxyPort);
+        qputenv("https_proxy",
+                (kind + "://bob:s3cret@127.0.0.1:" + QString::number(proxyPort)).toLatin1());
         const auto unset = qScopeGuard([] { qunsetenv("https_proxy"); });
         Window window(openSslPath, quickTimings);
-        const QString port = QString::number(server_.port());
-        QVERIFY(fetch(window, "ruvelta.test:" + port, "proxied.der"));
+        const QString port = QString::number(target);
+        QVERIFY(fetch(window, scheme + "://ruvelta.test:" + port, "proxied.der"));
 
-        const QString shown = "http://bob@127.0.0.1:" + QString::number(proxyPort);
         QVERIFY(window.view.debugOutput().contains("🛡️ Proxy üzerinden: " + shown +
                                                    " (https_proxy)"));
         for (const QString& seen : {window.view.debugOutput(), window.view.statusDetail()})
             QVERIFY(!seen.contains("s3cret"));
-        if (reachable) {
-            QCOMPARE(proxy.requests.size(), 1);
-            QVERIFY(proxy.requests[0].startsWith("CONNECT ruvelta.test:" + port.toLatin1()));
-            QVERIFY(proxy.requests[0].contains("Proxy-Authorization: Basic " +
-                                               QByteArray("bob:s3cret").toBase64()));
-        }
-        if (reason.isEmpty())
+        if (reason.isEmpty()) {
             QCOMPARE(bytesOf("proxied.der"), derOfPemFile(certs_.leafPem));
-        else
+            if (kind == "http")
+                QVERIFY(http.requests.last().startsWith("CONNECT ruvelta.test:" + port.toLatin1()));
+            else
+                QCOMPARE(socks.hosts, QList<QByteArray>{"ruvelta.test"});
+        } else {
             QCOMPARE(window.view.statusDetail(),
                      reason.replace("<port>", port).replace("<proxy>", QString::number(proxyPort)));
+        }
     }
 };
 
