@@ -7,6 +7,7 @@
 #include "pipeline/ShownTime.h"
 #include "pipeline/ToolProcess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -79,54 +80,82 @@ struct Reason {
 
 const Reason reasons[] = {
     {Step::download, Clue::systemError, ECONNREFUSED,
-     "Bağlantı reddedildi: %1 adresinde dinleyen bir sunucu yok."},
+     QT_TRANSLATE_NOOP("FailureReasons",
+                       "Bağlantı reddedildi: %1 adresinde dinleyen bir sunucu yok.")},
     {Step::download, Clue::nameLookup, 0,
-     "Sunucu adı bulunamadı: %2. Adresi doğru yazdığınızdan emin olun."},
+     QT_TRANSLATE_NOOP("FailureReasons",
+                       "Sunucu adı bulunamadı: %2. Adresi doğru yazdığınızdan emin olun.")},
     {Step::download, Clue::systemError, ENETUNREACH,
-     "Ağa ulaşılamıyor: %1 adresine giden bir yol yok. İnternet bağlantınızı denetleyin."},
-    {Step::download, Clue::systemError, EHOSTUNREACH, "Sunucuya ulaşılamıyor: %2 ağda görünmüyor."},
+     QT_TRANSLATE_NOOP(
+         "FailureReasons",
+         "Ağa ulaşılamıyor: %1 adresine giden bir yol yok. İnternet bağlantınızı denetleyin.")},
+    {Step::download, Clue::systemError, EHOSTUNREACH,
+     QT_TRANSLATE_NOOP("FailureReasons", "Sunucuya ulaşılamıyor: %2 ağda görünmüyor.")},
     {Step::download, Clue::systemError, ETIMEDOUT,
-     "Bağlantı kurulamadı: %1 zamanında yanıt vermedi."},
+     QT_TRANSLATE_NOOP("FailureReasons", "Bağlantı kurulamadı: %1 zamanında yanıt vermedi.")},
     {Step::download, Clue::systemError, ECONNRESET,
-     "Sunucu bağlantıyı kesti: %1 TLS el sıkışmasını yarıda bıraktı."},
+     QT_TRANSLATE_NOOP("FailureReasons",
+                       "Sunucu bağlantıyı kesti: %1 TLS el sıkışmasını yarıda bıraktı.")},
     {Step::download, Clue::sslReason, SSL_R_UNEXPECTED_EOF_WHILE_READING,
-     "Sunucu bağlantıyı TLS el sıkışması bitmeden kapattı: %1"},
-    {Step::download, Clue::alert, 0, "Sunucu TLS el sıkışmasını reddetti: %1"},
-    {Step::conversion, Clue::systemError, ENOENT, "Klasör bulunamadı: %2"},
-    {Step::conversion, Clue::systemError, EACCES, "Bu klasöre yazma izniniz yok: %2"},
-    {Step::conversion, Clue::systemError, EPERM, "Bu klasöre yazma izniniz yok: %2"},
-    {Step::conversion, Clue::systemError, EROFS, "Klasör salt okunur bir diskte: %2"},
-    {Step::conversion, Clue::systemError, ENOSPC, "Diskte yer kalmadı: %2"},
+     QT_TRANSLATE_NOOP("FailureReasons",
+                       "Sunucu bağlantıyı TLS el sıkışması bitmeden kapattı: %1")},
+    {Step::download, Clue::alert, 0,
+     QT_TRANSLATE_NOOP("FailureReasons", "Sunucu TLS el sıkışmasını reddetti: %1")},
+    {Step::conversion, Clue::systemError, ENOENT,
+     QT_TRANSLATE_NOOP("FailureReasons", "Klasör bulunamadı: %2")},
+    {Step::conversion, Clue::systemError, EACCES,
+     QT_TRANSLATE_NOOP("FailureReasons", "Bu klasöre yazma izniniz yok: %2")},
+    {Step::conversion, Clue::systemError, EPERM,
+     QT_TRANSLATE_NOOP("FailureReasons", "Bu klasöre yazma izniniz yok: %2")},
+    {Step::conversion, Clue::systemError, EROFS,
+     QT_TRANSLATE_NOOP("FailureReasons", "Klasör salt okunur bir diskte: %2")},
+    {Step::conversion, Clue::systemError, ENOSPC,
+     QT_TRANSLATE_NOOP("FailureReasons", "Diskte yer kalmadı: %2")},
 #ifdef EDQUOT
-    {Step::conversion, Clue::systemError, EDQUOT, "Disk kotanız doldu: %2"},
+    {Step::conversion, Clue::systemError, EDQUOT,
+     QT_TRANSLATE_NOOP("FailureReasons", "Disk kotanız doldu: %2")},
 #endif
-    {Step::conversion, Clue::systemError, EISDIR, "%1 bir klasör; yerine dosya yazılamaz."},
-    {Step::conversion, Clue::systemError, ENOTDIR, "Yoldaki bir ad klasör değil: %2"},
-    {Step::conversion, Clue::systemError, ENAMETOOLONG, "Dosya adı çok uzun: %1"},
+    {Step::conversion, Clue::systemError, EISDIR,
+     QT_TRANSLATE_NOOP("FailureReasons", "%1 bir klasör; yerine dosya yazılamaz.")},
+    {Step::conversion, Clue::systemError, ENOTDIR,
+     QT_TRANSLATE_NOOP("FailureReasons", "Yoldaki bir ad klasör değil: %2")},
+    {Step::conversion, Clue::systemError, ENAMETOOLONG,
+     QT_TRANSLATE_NOOP("FailureReasons", "Dosya adı çok uzun: %1")},
 #ifdef SIGXFSZ
     {Step::conversion, Clue::signal, SIGXFSZ,
-     "Dosya boyutu sınırına ulaşıldı; %1 yazılamadı. Diskte ya da kotanızda yer açın."},
+     QT_TRANSLATE_NOOP(
+         "FailureReasons",
+         "Dosya boyutu sınırına ulaşıldı; %1 yazılamadı. Diskte ya da kotanızda yer açın.")},
 #endif
     {Step::conversion, Clue::library, ERR_LIB_PEM,
-     "OpenSSL sertifikayı okuyamadı: dosyadaki sertifika bloğu bozuk ya da eksik."},
+     QT_TRANSLATE_NOOP(
+         "FailureReasons",
+         "OpenSSL sertifikayı okuyamadı: dosyadaki sertifika bloğu bozuk ya da eksik.")},
     {Step::conversion, Clue::library, ERR_LIB_ASN1,
-     "OpenSSL sertifikayı okuyamadı: dosyadaki sertifika bloğu bozuk ya da eksik."},
+     QT_TRANSLATE_NOOP(
+         "FailureReasons",
+         "OpenSSL sertifikayı okuyamadı: dosyadaki sertifika bloğu bozuk ya da eksik.")},
     {Step::chain, Clue::verification, X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT,
-     "sertifikayı verenin sertifikası bulunamadı"},
+     QT_TRANSLATE_NOOP("FailureReasons", "sertifikayı verenin sertifikası bulunamadı")},
     {Step::chain, Clue::verification, X509_V_ERR_CERT_NOT_YET_VALID,
-     "sertifika henüz geçerli değil"},
-    {Step::chain, Clue::verification, X509_V_ERR_CERT_HAS_EXPIRED, "sertifikanın süresi dolmuş"},
+     QT_TRANSLATE_NOOP("FailureReasons", "sertifika henüz geçerli değil")},
+    {Step::chain, Clue::verification, X509_V_ERR_CERT_HAS_EXPIRED,
+     QT_TRANSLATE_NOOP("FailureReasons", "sertifikanın süresi dolmuş")},
     {Step::chain, Clue::verification, X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT,
-     "sertifika kendinden imzalı"},
+     QT_TRANSLATE_NOOP("FailureReasons", "sertifika kendinden imzalı")},
     {Step::chain, Clue::verification, X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN,
-     "zincirin kökü kendinden imzalı ve bu bilgisayarın güvendiği bir kök değil"},
+     QT_TRANSLATE_NOOP(
+         "FailureReasons",
+         "zincirin kökü kendinden imzalı ve bu bilgisayarın güvendiği bir kök değil")},
     {Step::chain, Clue::verification, X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY,
-     "sertifikayı veren kök bu bilgisayarda yok (bilinmeyen veren)"},
+     QT_TRANSLATE_NOOP("FailureReasons",
+                       "sertifikayı veren kök bu bilgisayarda yok (bilinmeyen veren)")},
     {Step::chain, Clue::verification, X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE,
-     "ilk sertifika doğrulanamadı"},
-    {Step::chain, Clue::verification, X509_V_ERR_CERT_REVOKED, "sertifika iptal edilmiş"},
+     QT_TRANSLATE_NOOP("FailureReasons", "ilk sertifika doğrulanamadı")},
+    {Step::chain, Clue::verification, X509_V_ERR_CERT_REVOKED,
+     QT_TRANSLATE_NOOP("FailureReasons", "sertifika iptal edilmiş")},
     {Step::chain, Clue::verification, X509_V_ERR_HOSTNAME_MISMATCH,
-     "sertifika bu sunucu adına verilmemiş"},
+     QT_TRANSLATE_NOOP("FailureReasons", "sertifika bu sunucu adına verilmemiş")},
 };
 
 bool shows(const Evidence& evidence, const Reason& reason) {
@@ -152,7 +181,7 @@ bool shows(const Evidence& evidence, const Reason& reason) {
 
 // QString::arg would number whatever placeholders a text has from 1; these are fixed.
 QString filledIn(const char* text, const QString& first, const QString& second) {
-    const QString pattern = QString::fromUtf8(text);
+    const QString pattern = QCoreApplication::translate("FailureReasons", text);
     QString filled;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == u'%' && i + 1 < pattern.size() &&
@@ -178,18 +207,23 @@ QString launchProblem(const ToolResult& result, const QString& toolPath) {
     if (!result.launchFailed)
         return QString();
     if (!result.refusedVersion.isEmpty())
-        return QStringLiteral("OpenSSL aracı kullanılamıyor: %1 «%2» diyor; OpenSSL %3 ya da daha "
-                              "yenisi gerekli. openssl paketini güncelleyin.")
+        return QCoreApplication::translate(
+                   "FailureReasons",
+                   "OpenSSL aracı kullanılamıyor: %1 «%2» diyor; OpenSSL %3 ya da daha "
+                   "yenisi gerekli. openssl paketini güncelleyin.")
             .arg(toolPath, result.refusedVersion, oldestOpenSsl.toString());
     const QFileInfo tool(toolPath);
     if (!tool.exists())
-        return QStringLiteral("OpenSSL aracı bulunamadı: %1. openssl paketini kurun.")
+        return QCoreApplication::translate("FailureReasons",
+                                           "OpenSSL aracı bulunamadı: %1. openssl paketini kurun.")
             .arg(toolPath);
     if (!tool.isFile() || !tool.isExecutable())
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "FailureReasons",
                    "OpenSSL aracı çalıştırılamıyor: %1 çalıştırılabilir bir dosya değil.")
             .arg(toolPath);
-    return QStringLiteral("OpenSSL aracı başlatılamadı: %1").arg(toolPath);
+    return QCoreApplication::translate("FailureReasons", "OpenSSL aracı başlatılamadı: %1")
+        .arg(toolPath);
 }
 
 QString firstOf(std::initializer_list<QString> candidates) {
@@ -259,9 +293,10 @@ QString addressFor(const KnownService& service, const DownloadTarget& target) {
 
 // "an SMTP server («220 mail ESMTP Postfix»)"
 QString serviceShown(const KnownService& service) {
-    return QStringLiteral("bir %1 sunucusu").arg(service.name) +
-           (service.firstLine.isEmpty() ? QString()
-                                        : QStringLiteral(" («%1»)").arg(service.firstLine));
+    return QCoreApplication::translate("FailureReasons", "bir %1 sunucusu").arg(service.name) +
+           (service.firstLine.isEmpty()
+                ? QString()
+                : QCoreApplication::translate("FailureReasons", " («%1»)").arg(service.firstLine));
 }
 
 // The address speaks another protocol than the one asked for.
@@ -270,10 +305,11 @@ QString otherService(const DownloadTarget& target, const std::optional<KnownServ
         service->scheme == target.startTls)
         return QString();
     const QString address = connectAddress(target.host, target.port);
-    QString text = QStringLiteral("%1 adresinde %2 var, %3 değil.")
+    QString text = QCoreApplication::translate("FailureReasons", "%1 adresinde %2 var, %3 değil.")
                        .arg(address, serviceShown(*service), target.scheme.toUpper());
     if (!service->scheme.isEmpty())
-        text += QStringLiteral(" Sertifikasını almak için şu adresi deneyin: ") +
+        text += QCoreApplication::translate("FailureReasons",
+                                            " Sertifikasını almak için şu adresi deneyin: ") +
                 addressFor(*service, target);
     return text;
 }
@@ -286,39 +322,53 @@ QString refusedStartTls(const ToolResult& result, const Evidence& evidence,
         return QString();
     case Refusal::ldap: {
         static const QRegularExpression code(QStringLiteral("LDAP Result Code: (\\d+)"));
-        return QStringLiteral("LDAP sunucusu %1 StartTLS isteğini reddetti (sonuç kodu %2): "
-                              "sunucuda TLS açık değil.")
+        return QCoreApplication::translate(
+                   "FailureReasons", "LDAP sunucusu %1 StartTLS isteğini reddetti (sonuç kodu %2): "
+                                     "sunucuda TLS açık değil.")
             .arg(address, code.match(result.error + u'\n' + result.output).captured(1));
     }
     case Refusal::database:
-        return QStringLiteral("%1 adresindeki veritabanı sunucusunda TLS açık değil.").arg(address);
+        return QCoreApplication::translate("FailureReasons",
+                                           "%1 adresindeki veritabanı sunucusunda TLS açık değil.")
+            .arg(address);
     case Refusal::notOffered:
         break;
     }
-    return QStringLiteral("%1 STARTTLS sunmuyor: sunucu TLS'e geçmeyi önermedi.").arg(address);
+    return QCoreApplication::translate("FailureReasons",
+                                       "%1 STARTTLS sunmuyor: sunucu TLS'e geçmeyi önermedi.")
+        .arg(address);
 }
 
 // Plain text came where TLS was expected: what speaks there, and the address that would work.
 QString plainTextService(const DownloadTarget& target, const std::optional<KnownService>& service) {
     const QString address = connectAddress(target.host, target.port);
     if (service && !service->scheme.isEmpty())
-        return QStringLiteral("%1 TLS ile başlamıyor: bu bağlantı noktasında %2 var. STARTTLS "
-                              "ile almak için şu adresi deneyin: %3")
+        return QCoreApplication::translate(
+                   "FailureReasons",
+                   "%1 TLS ile başlamıyor: bu bağlantı noktasında %2 var. STARTTLS "
+                   "ile almak için şu adresi deneyin: %3")
             .arg(address, serviceShown(*service), addressFor(*service, target));
     if (service && service->name == QLatin1String("HTTP"))
-        return QStringLiteral("%1 TLS konuşmuyor: bu bağlantı noktasında düz HTTP konuşan bir "
-                              "sunucu var; sertifikası yok.")
+        return QCoreApplication::translate(
+                   "FailureReasons",
+                   "%1 TLS konuşmuyor: bu bağlantı noktasında düz HTTP konuşan bir "
+                   "sunucu var; sertifikası yok.")
             .arg(address);
     // Nothing known by what it said: a service known to upgrade on that port, if any.
     if (const QString upgrading = startTlsAddress(target.host, target.port); !upgrading.isEmpty())
-        return QStringLiteral("%1 TLS ile başlamıyor: bu bağlantı noktasındaki hizmet önce düz "
-                              "metin konuşuyor. STARTTLS ile almak için şu adresi deneyin: %2")
+        return QCoreApplication::translate(
+                   "FailureReasons",
+                   "%1 TLS ile başlamıyor: bu bağlantı noktasındaki hizmet önce düz "
+                   "metin konuşuyor. STARTTLS ile almak için şu adresi deneyin: %2")
             .arg(address, upgrading);
-    QString text = QStringLiteral("%1 TLS konuşmuyor: bu bağlantı noktasında düz metin konuşan "
-                                  "başka bir hizmet var.")
-                       .arg(address);
+    QString text =
+        QCoreApplication::translate("FailureReasons",
+                                    "%1 TLS konuşmuyor: bu bağlantı noktasında düz metin konuşan "
+                                    "başka bir hizmet var.")
+            .arg(address);
     if (service && !service->firstLine.isEmpty())
-        text += QStringLiteral(" İlk söylediği: «%1»").arg(service->firstLine);
+        text += QCoreApplication::translate("FailureReasons", " İlk söylediği: «%1»")
+                    .arg(service->firstLine);
     return text;
 }
 
@@ -326,20 +376,25 @@ QString plainTextService(const DownloadTarget& target, const std::optional<Known
 QString blockProblem(BlockFault fault) {
     switch (fault) {
     case BlockFault::endLine:
-        return QStringLiteral("END CERTIFICATE satırı kendi satırında değil ya da başka bir adla "
+        return QCoreApplication::translate(
+            "FailureReasons", "END CERTIFICATE satırı kendi satırında değil ya da başka bir adla "
                               "bitiyor");
     case BlockFault::base64:
-        return QStringLiteral("BEGIN ile END satırları arasındaki metin geçerli Base64 değil");
+        return QCoreApplication::translate(
+            "FailureReasons", "BEGIN ile END satırları arasındaki metin geçerli Base64 değil");
     case BlockFault::headers:
-        return QStringLiteral("Base64'ten önce başlık satırları var (şifreleme gibi), bir "
+        return QCoreApplication::translate(
+            "FailureReasons", "Base64'ten önce başlık satırları var (şifreleme gibi), bir "
                               "sertifika bloğunda olmaz");
     case BlockFault::empty:
-        return QStringLiteral("BEGIN ile END satırları arasında hiçbir şey yok");
+        return QCoreApplication::translate("FailureReasons",
+                                           "BEGIN ile END satırları arasında hiçbir şey yok");
     case BlockFault::none:
     case BlockFault::notDecodable:
         break;
     }
-    return QStringLiteral("baytlar bir sertifika olarak çözülemiyor");
+    return QCoreApplication::translate("FailureReasons",
+                                       "baytlar bir sertifika olarak çözülemiyor");
 }
 
 } // namespace
@@ -349,22 +404,29 @@ namespace FailureReasons {
 QString address(const DownloadTarget& target) {
     switch (target.problem) {
     case DownloadTarget::Problem::empty:
-        return QStringLiteral("Adres boş: bir web sitesi adresi ya da sunucu adı yazın.");
+        return QCoreApplication::translate(
+            "FailureReasons", "Adres boş: bir web sitesi adresi ya da sunucu adı yazın.");
     case DownloadTarget::Problem::badPort:
-        return QStringLiteral("Bağlantı noktası 1 ile 65535 arasında olmalı: %1 geçersiz.")
+        return QCoreApplication::translate(
+                   "FailureReasons", "Bağlantı noktası 1 ile 65535 arasında olmalı: %1 geçersiz.")
             .arg(target.portText);
     case DownloadTarget::Problem::noHost:
-        return QStringLiteral("Adreste sunucu adı yok: '%1'").arg(target.trimmedText);
+        return QCoreApplication::translate("FailureReasons", "Adreste sunucu adı yok: '%1'")
+            .arg(target.trimmedText);
     case DownloadTarget::Problem::unknownScheme:
-        return QStringLiteral("%1:// adreslerinden sertifika alınamaz. Desteklenenler: %2")
+        return QCoreApplication::translate(
+                   "FailureReasons", "%1:// adreslerinden sertifika alınamaz. Desteklenenler: %2")
             .arg(target.scheme, supportedSchemes().join(QStringLiteral(", ")));
     case DownloadTarget::Problem::notAnAddress:
     case DownloadTarget::Problem::none:
         break;
     }
     if (const QString bracketed = bracketedIpv6(target.trimmedText); !bracketed.isEmpty())
-        return QStringLiteral("IPv6 adresini köşeli ayraç içinde yazın: %1").arg(bracketed);
-    return QStringLiteral("Bu bir sunucu adresi değil: '%1'").arg(target.trimmedText);
+        return QCoreApplication::translate("FailureReasons",
+                                           "IPv6 adresini köşeli ayraç içinde yazın: %1")
+            .arg(bracketed);
+    return QCoreApplication::translate("FailureReasons", "Bu bir sunucu adresi değil: '%1'")
+        .arg(target.trimmedText);
 }
 
 bool needsGreeting(const ToolResult& result, const DownloadTarget& target) {
@@ -381,14 +443,16 @@ QString download(const ToolResult& result, const QString& toolPath, const Downlo
     const Evidence evidence = gather(result);
     return firstOf(
         {launchProblem(result, toolPath), otherService(target, service),
-         result.endedByWatchdog ? QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi: %2")
+         result.endedByWatchdog ? QCoreApplication::translate(
+                                      "FailureReasons", "Sunucu %1 saniye içinde yanıt vermedi: %2")
                                       .arg(seconds(timeout), address)
                                 : QString(),
          refusedStartTls(result, evidence, target),
          target.startTls.isEmpty() && isPlainText(evidence) ? plainTextService(target, service)
                                                             : QString(),
          lookUp(Step::download, evidence, address, target.host),
-         QStringLiteral("Sunucudan sertifika alınamadı: %1").arg(address)});
+         QCoreApplication::translate("FailureReasons", "Sunucudan sertifika alınamadı: %1")
+             .arg(address)});
 }
 
 QString tunnel(QAbstractSocket::SocketError error, const Proxy& proxy, const DownloadTarget& target,
@@ -398,38 +462,49 @@ QString tunnel(QAbstractSocket::SocketError error, const Proxy& proxy, const Dow
     switch (error) {
     case QAbstractSocket::ProxyAuthenticationRequiredError:
         if (proxy.user.isEmpty())
-            return QStringLiteral("Proxy sunucusu %1 kullanıcı adı ve parola istiyor; bunları %2 "
-                                  "içinde http://kullanıcı:parola@sunucu:port biçiminde verin.")
+            return QCoreApplication::translate(
+                       "FailureReasons",
+                       "Proxy sunucusu %1 kullanıcı adı ve parola istiyor; bunları %2 "
+                       "içinde http://kullanıcı:parola@sunucu:port biçiminde verin.")
                 .arg(shown, proxy.variable);
-        return QStringLiteral("Proxy sunucusu %1, %2 kullanıcı adını ve parolasını kabul etmedi. "
-                              "%3 içindeki kullanıcı adını ve parolayı denetleyin.")
+        return QCoreApplication::translate(
+                   "FailureReasons",
+                   "Proxy sunucusu %1, %2 kullanıcı adını ve parolasını kabul etmedi. "
+                   "%3 içindeki kullanıcı adını ve parolayı denetleyin.")
             .arg(shown, proxy.user, proxy.variable);
     case QAbstractSocket::SocketAccessError:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "FailureReasons",
                    "Proxy sunucusu %1 bağlantısını reddetti: %2 bu adrese izin vermiyor.")
             .arg(address, shown);
     case QAbstractSocket::HostNotFoundError:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "FailureReasons",
                    "Sunucu adı bulunamadı: %1 (%2 üzerinden). Adresi doğru yazdığınızdan "
                    "emin olun.")
             .arg(target.host, shown);
     case QAbstractSocket::ConnectionRefusedError:
-        return QStringLiteral("Bağlantı reddedildi: %1 adresinde dinleyen bir sunucu yok (%2 "
-                              "üzerinden).")
+        return QCoreApplication::translate(
+                   "FailureReasons",
+                   "Bağlantı reddedildi: %1 adresinde dinleyen bir sunucu yok (%2 "
+                   "üzerinden).")
             .arg(address, shown);
     case QAbstractSocket::SocketTimeoutError:
-        return QStringLiteral("%1 üzerinden %2 adresine %3 saniye içinde bağlanılamadı.")
+        return QCoreApplication::translate(
+                   "FailureReasons", "%1 üzerinden %2 adresine %3 saniye içinde bağlanılamadı.")
             .arg(shown, address, seconds(timeout));
     case QAbstractSocket::ProxyConnectionRefusedError:
     case QAbstractSocket::ProxyNotFoundError:
     case QAbstractSocket::ProxyConnectionTimeoutError:
     case QAbstractSocket::NetworkError:
-        return QStringLiteral("Proxy sunucusuna ulaşılamadı: %1 (%2 ortam değişkeninden).")
+        return QCoreApplication::translate(
+                   "FailureReasons", "Proxy sunucusuna ulaşılamadı: %1 (%2 ortam değişkeninden).")
             .arg(shown, proxy.variable);
     default:
         break;
     }
-    return QStringLiteral("Proxy sunucusu %1, %2 için tünel açmadı: yanıtı anlaşılamadı.")
+    return QCoreApplication::translate(
+               "FailureReasons", "Proxy sunucusu %1, %2 için tünel açmadı: yanıtı anlaşılamadı.")
         .arg(shown, address);
 }
 
@@ -448,26 +523,33 @@ QString conversion(const ToolResult& result, const QString& toolPath, const QStr
             std::replace(evidence->systemErrors.begin(), evidence->systemErrors.end(), ENOENT,
                          EACCES);
     }
-    return firstOf({launchProblem(result, toolPath),
-                    result.endedByWatchdog
-                        ? QStringLiteral("Dönüştürme %1 saniye içinde bitmedi; %2 yazılmadı.")
-                              .arg(seconds(timeout), file.fileName())
-                        : QString(),
-                    lookUp(Step::conversion, ours, file.fileName(), folder),
-                    lookUp(Step::conversion, tools, file.fileName(), folder),
-                    // The tool may exit quietly, with an empty file, when the disk is full.
-                    disk.isValid() && disk.bytesAvailable() == 0
-                        ? QStringLiteral("Diskte yer kalmadı: %1").arg(folder)
-                        : QString(),
-                    QStringLiteral("DER dosyası yazılamadı: %1").arg(file.fileName())});
+    return firstOf(
+        {launchProblem(result, toolPath),
+         result.endedByWatchdog
+             ? QCoreApplication::translate("FailureReasons",
+                                           "Dönüştürme %1 saniye içinde bitmedi; %2 yazılmadı.")
+                   .arg(seconds(timeout), file.fileName())
+             : QString(),
+         lookUp(Step::conversion, ours, file.fileName(), folder),
+         lookUp(Step::conversion, tools, file.fileName(), folder),
+         // The tool may exit quietly, with an empty file, when the disk is full.
+         disk.isValid() && disk.bytesAvailable() == 0
+             ? QCoreApplication::translate("FailureReasons", "Diskte yer kalmadı: %1").arg(folder)
+             : QString(),
+         QCoreApplication::translate("FailureReasons", "DER dosyası yazılamadı: %1")
+             .arg(file.fileName())});
 }
 
 QString notWritable(const QString& destination, int error) {
     const QString name = QFileInfo(destination).fileName();
     if (error == EROFS)
-        return QStringLiteral("%1 salt okunur bir diskte; değiştirilemez.").arg(name);
-    return QStringLiteral("%1 dosyasını değiştirme izniniz yok; dosya olduğu gibi kaldı. Başka "
-                          "bir ad seçin.")
+        return QCoreApplication::translate("FailureReasons",
+                                           "%1 salt okunur bir diskte; değiştirilemez.")
+            .arg(name);
+    return QCoreApplication::translate(
+               "FailureReasons",
+               "%1 dosyasını değiştirme izniniz yok; dosya olduğu gibi kaldı. Başka "
+               "bir ad seçin.")
         .arg(name);
 }
 
@@ -475,52 +557,70 @@ QString unreadableFile(const QString& path) {
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (!info.exists())
-        return QStringLiteral("Dosya bulunamadı: %1").arg(name);
+        return QCoreApplication::translate("FailureReasons", "Dosya bulunamadı: %1").arg(name);
     if (!info.isFile())
-        return QStringLiteral("Bu bir dosya değil; bir klasör ya da özel bir aygıt: %1").arg(name);
+        return QCoreApplication::translate(
+                   "FailureReasons", "Bu bir dosya değil; bir klasör ya da özel bir aygıt: %1")
+            .arg(name);
     if (info.size() > PemText::maximumFileSize)
-        return QStringLiteral("Dosya çok büyük: %1 (en çok %2 MB)")
+        return QCoreApplication::translate("FailureReasons", "Dosya çok büyük: %1 (en çok %2 MB)")
             .arg(name)
             .arg(PemText::maximumFileSize >> 20);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Dosyayı okuma izniniz yok: %1").arg(name);
+        return QCoreApplication::translate("FailureReasons", "Dosyayı okuma izniniz yok: %1")
+            .arg(name);
     // A certificate is a few kilobytes; a file far larger is no DER certificate.
     constexpr qint64 largestDerCertificate = 1 << 20;
     if (info.size() <= largestDerCertificate && readCertificate(file.readAll()))
-        return QStringLiteral("Bu dosya zaten DER biçiminde görünüyor: %1. Dönüştürmeden "
-                              "kullanabilirsiniz.")
+        return QCoreApplication::translate(
+                   "FailureReasons", "Bu dosya zaten DER biçiminde görünüyor: %1. Dönüştürmeden "
+                                     "kullanabilirsiniz.")
             .arg(name);
-    return QStringLiteral("Dosya metin olarak okunamadı, PEM dosyası değil: %1").arg(name);
+    return QCoreApplication::translate("FailureReasons",
+                                       "Dosya metin olarak okunamadı, PEM dosyası değil: %1")
+        .arg(name);
 }
 
 QString noCertificate(const QString& path, const PemText& text) {
     const QString name = QFileInfo(path).fileName();
     if (text.isEmpty())
-        return QStringLiteral("Dosya boş: %1").arg(name);
+        return QCoreApplication::translate("FailureReasons", "Dosya boş: %1").arg(name);
     if (text.contains(QLatin1StringView("PRIVATE KEY-----")))
-        return QStringLiteral("Dosyada sertifika yok, yalnızca özel anahtar var: %1").arg(name);
+        return QCoreApplication::translate("FailureReasons",
+                                           "Dosyada sertifika yok, yalnızca özel anahtar var: %1")
+            .arg(name);
     if (text.contains(QLatin1StringView("CERTIFICATE REQUEST-----")))
-        return QStringLiteral("Bu bir sertifika isteği (CSR), sertifika değil: %1").arg(name);
+        return QCoreApplication::translate("FailureReasons",
+                                           "Bu bir sertifika isteği (CSR), sertifika değil: %1")
+            .arg(name);
     // The tool, too, reads a marker only where its line starts.
     if (text.contains(beginCertificateMarker) && text.contains(endCertificateMarker))
-        return QStringLiteral("Sertifika bloğu yok: BEGIN ve END CERTIFICATE işaretlerinin her "
-                              "biri kendi satırının başında durmalı, openssl de böyle okur: %1")
+        return QCoreApplication::translate(
+                   "FailureReasons",
+                   "Sertifika bloğu yok: BEGIN ve END CERTIFICATE işaretlerinin her "
+                   "biri kendi satırının başında durmalı, openssl de böyle okur: %1")
             .arg(name);
     if (text.contains(beginCertificateMarker))
-        return QStringLiteral("Sertifika bloğu yarım kalmış, END CERTIFICATE satırı yok: %1")
+        return QCoreApplication::translate(
+                   "FailureReasons", "Sertifika bloğu yarım kalmış, END CERTIFICATE satırı yok: %1")
             .arg(name);
-    return QStringLiteral("Dosyada PEM biçiminde bir sertifika yok: %1").arg(name);
+    return QCoreApplication::translate("FailureReasons",
+                                       "Dosyada PEM biçiminde bir sertifika yok: %1")
+        .arg(name);
 }
 
 QString damagedCertificate(const QString& path, BlockFault fault) {
-    return QStringLiteral("Sertifika bozuk: %1 dosyasındaki ilk sertifika bloğunda %2; dosya "
-                          "eksik ya da değiştirilmiş olabilir.")
+    return QCoreApplication::translate(
+               "FailureReasons",
+               "Sertifika bozuk: %1 dosyasındaki ilk sertifika bloğunda %2; dosya "
+               "eksik ya da değiştirilmiş olabilir.")
         .arg(QFileInfo(path).fileName(), blockProblem(fault));
 }
 
 QString damagedChainCertificate(int row, BlockFault fault) {
-    return QStringLiteral("Sertifika bozuk: zincirdeki %1. sertifika bloğunda %2.")
+    return QCoreApplication::translate("FailureReasons",
+                                       "Sertifika bozuk: zincirdeki %1. sertifika bloğunda %2.")
         .arg(row + 1)
         .arg(blockProblem(fault));
 }
@@ -533,18 +633,22 @@ QStringList certificateWarnings(const CertificateSummary& certificate, const QDa
     for (const CertificateField field : certificate.undecoded)
         undecoded << fieldLabel(field);
     if (!undecoded.isEmpty())
-        warnings << QStringLiteral("Sertifikanın bazı alanları çözülemedi: %1.")
+        warnings << QCoreApplication::translate("FailureReasons",
+                                                "Sertifikanın bazı alanları çözülemedi: %1.")
                         .arg(undecoded.join(QStringLiteral(", ")));
     if (certificate.expiry.isValid() && certificate.expiry < now) {
-        warnings << QStringLiteral("Sertifikanın süresi dolmuş: %1 tarihinde sona erdi.")
+        warnings << QCoreApplication::translate(
+                        "FailureReasons", "Sertifikanın süresi dolmuş: %1 tarihinde sona erdi.")
                         .arg(shownTime(certificate.expiry));
     } else if (certificate.effective.isValid() && certificate.effective > now) {
-        warnings << QStringLiteral("Sertifika henüz geçerli değil: %1 tarihinde başlıyor.")
+        warnings << QCoreApplication::translate(
+                        "FailureReasons", "Sertifika henüz geçerli değil: %1 tarihinde başlıyor.")
                         .arg(shownTime(certificate.effective));
     } else if (const qint64 left = now.secsTo(certificate.expiry);
                certificate.expiry.isValid() && left < soonDays * 86400) {
-        warnings << QStringLiteral("Sertifikanın süresi yakında doluyor: %1 tarihinde sona "
-                                   "eriyor (%2 gün kaldı).")
+        warnings << QCoreApplication::translate(
+                        "FailureReasons", "Sertifikanın süresi yakında doluyor: %1 tarihinde sona "
+                                          "eriyor (%2 gün kaldı).")
                         .arg(shownTime(certificate.expiry))
                         .arg(left / 86400);
     }
@@ -553,10 +657,13 @@ QStringList certificateWarnings(const CertificateSummary& certificate, const QDa
         for (const QHostAddress& address : certificate.ipAddresses)
             names << address.toString();
         warnings << (names.isEmpty()
-                         ? QStringLiteral("Sertifika %1 için verilmemiş: sertifikada hiçbir "
-                                          "sunucu adı yok.")
+                         ? QCoreApplication::translate(
+                               "FailureReasons", "Sertifika %1 için verilmemiş: sertifikada hiçbir "
+                                                 "sunucu adı yok.")
                                .arg(host)
-                         : QStringLiteral("Sertifika %1 için verilmemiş; verildiği adlar: %2.")
+                         : QCoreApplication::translate(
+                               "FailureReasons",
+                               "Sertifika %1 için verilmemiş; verildiği adlar: %2.")
                                .arg(host, shownList(names)));
     }
     return warnings;
@@ -568,9 +675,11 @@ QString chainWarning(const ToolResult& result) {
         return QString();
     const QString problem =
         firstOf({lookUp(Step::chain, evidence, QString(), QString()),
-                 QStringLiteral("OpenSSL doğrulama hatası %1").arg(evidence.verification)});
-    return QStringLiteral("Sunucunun sertifika zinciri doğrulanamadı: %1. Sertifika yine de "
-                          "kaydedildi.")
+                 QCoreApplication::translate("FailureReasons", "OpenSSL doğrulama hatası %1")
+                     .arg(evidence.verification)});
+    return QCoreApplication::translate(
+               "FailureReasons", "Sunucunun sertifika zinciri doğrulanamadı: %1. Sertifika yine de "
+                                 "kaydedildi.")
         .arg(problem);
 }
 
